@@ -10,10 +10,15 @@ as_root() {
 }
 
 is_installed() {
-  [[ $(dpkg-query --show --showformat='${db:Status-Status}\n' "$1" 2>/dev/null) == installed ]]
+  dpkg-query --show --showformat='${db:Status-Status}\n' "$1" 2>/dev/null |
+    grep -x installed >/dev/null
 }
 
 install_packages() {
+  if [[ $* == *:i386* && $(dpkg --print-foreign-architectures) != *i386* ]]; then
+    echo "Adding the i386 architecture to dpkg."
+    as_root dpkg --add-architecture i386 || return
+  fi
   # One unreachable source fails the update, though the others may well serve.
   as_root apt-get update || true
   as_root env DEBIAN_FRONTEND=noninteractive \
