@@ -83,6 +83,13 @@ std::vector<std::string> split_lines(const std::string& text) {
   return lines;
 }
 
+std::vector<std::string> find_all(const std::string& text,
+                                  const std::string& pattern) {
+  const std::regex regex(pattern);
+  return {std::sregex_token_iterator(text.begin(), text.end(), regex, 1),
+          std::sregex_token_iterator()};
+}
+
 std::string expected_table() {
   return contents(open_file(TESTS_DIR "/table.txt", O_RDONLY));
 }
@@ -103,6 +110,8 @@ Outcome run(Command command, const Fd& output, const Fd& input) {
   argv.push_back(nullptr);
 
   const Fd errors = temporary_file();
+  // Under Wine several processes write here, and must not overwrite each other.
+  checked(fcntl(errors.get(), F_SETFL, O_APPEND));
   const pid_t child = checked(fork());
   if (child == 0) {
     // Inherited as ignored, these would hide a program that dies of them.
@@ -140,10 +149,31 @@ Outcome trace_linux(const Fd& output, const Command& extra) {
   command.emplace_back(LINUX_PROGRAM);
 
   Outcome outcome = run(command, output);
-  const std::regex offer(R"(^write\(1, .*, (\d+)\) += )");
-  for (const std::string& line : split_lines(contents(log))) {
-    if (std::smatch match; std::regex_search(line, match, offer)) {
-      outcome.offers.push_back(std::stoul(match[1]));
+  for (const std::string& size :
+       find_all(contents(log), R"(write\(1, .*, (\d+)\) += )")) {
+    outcome.offers.push_back(std::stoul(size));
+  }
+  return outcome;
+}
+
+Outcome trace_windows(const Fd& output, const std::string& function) {
+  Outcome outcome =
+      run({"env", "WINEDEBUG=-all,+relay", WINE_SCRIPT, "run", WINDOWS_PROGRAM},
+          output);
+
+  // The log shares standard error with the program. Its lines begin with a
+  // thread number, and both functions take a handle, a buffer and a size.
+  const std::regex logged("^[0-9a-f]{4}:");
+  const std::regex offer("Call KERNEL32." + function + R"(\((\w+),\w+,(\w+),)");
+  std::string output_handle;  // The first one that is written to.
+  for (const auto& line : split_lines(std::exchange(outcome.errors, ""))) {
+    std::smatch match;
+    if (!std::regex_search(line, logged)) {
+      outcome.errors += line;
+    } else if (std::regex_search(line, match, offer) &&
+               (output_handle.empty() || output_handle == match[1])) {
+      output_handle = match[1];
+      outcome.offers.push_back(std::stoul(match[2], nullptr, 16));
     }
   }
   return outcome;

@@ -48,6 +48,10 @@ std::string contents(const Fd& fd);
 // Each line keeps its line feed.
 std::vector<std::string> split_lines(const std::string& text);
 
+// What the pattern's one group holds, at each match.
+std::vector<std::string> find_all(const std::string& text,
+                                  const std::string& pattern);
+
 // tests/table.txt, which was made by iteration and not by the program.
 std::string expected_table();
 std::vector<std::size_t> expected_offers();
@@ -61,3 +65,7 @@ std::string output_of(const Command& command);
 // Runs the Linux program under strace. The extra words come just before the
 // program: options for strace, or a command that starts it.
 Outcome trace_linux(const Fd& output, const Command& extra = {});
+
+// Runs the Windows program with Wine logging its calls. The offers are those
+// made through the named function, WriteFile or WriteConsoleW.
+Outcome trace_windows(const Fd& output, const std::string& function);

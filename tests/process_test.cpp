@@ -91,7 +91,15 @@ const Build linux_build = {
     .disk_full = "No space left on device",
 };
 
-INSTANTIATE_TEST_SUITE_P(, Process, testing::Values(linux_build),
+const Build windows_build = {
+    .name = "Windows",
+    .command = {WINE_SCRIPT, "run", WINDOWS_PROGRAM},
+    .trace =
+        [](const Fd& output) { return trace_windows(output, "WriteFile"); },
+    .disk_full = "Disk full.",
+};
+
+INSTANTIATE_TEST_SUITE_P(, Process, testing::Values(linux_build, windows_build),
                          [](const auto& test) { return test.param.name; });
 
 }  // namespace
